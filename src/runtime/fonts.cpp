@@ -2,26 +2,34 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace rt {
 
 QFont DefaultFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(10);
+    // Every property counts as set, the unset ones at their plain values (normal weight, upright,
+    // no extra spacing): children inherit all of them, so a theme's font for their class cannot
+    // lend them its weight, slant or spacing.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
 void UseDefaultFontForApplication()
 {
     // The desktop's theme may have filled Qt's table of per-class fonts with fonts of its own for
-    // menus and message boxes. QApplication::setFont would clear that table; the general font alone
-    // is set here, and the two classes are given what they had, which keeps a theme's font where it
-    // gave one and the desktop's general font where it did not.
-    const QFont menu = QApplication::font("QMenu");
-    const QFont messageBox = QApplication::font("QMessageBox");
+    // the menu bar, menus and message boxes. QApplication::setFont would clear that table; the
+    // general font alone is set here, and the three classes are given what they had, which keeps a
+    // theme's font where it gave one and the desktop's general font where it did not.
+    const char *const desktopClasses[] = {"QMenuBar", "QMenu", "QMessageBox"};
+    std::vector<QFont> desktopFonts;
+    for (const char *className : desktopClasses)
+        desktopFonts.push_back(QApplication::font(className));
     QGuiApplication::setFont(DefaultFont());
-    QApplication::setFont(menu, "QMenu");
-    QApplication::setFont(messageBox, "QMessageBox");
+    for (std::size_t i = 0; i < desktopFonts.size(); ++i)
+        QApplication::setFont(desktopFonts[i], desktopClasses[i]);
 }
 
 } // namespace rt

@@ -56,10 +56,11 @@ Form::Form(const FormDesign &design)
     m_window->setWindowTitle(design.caption);
     m_window->setWindowIcon(art::HourglassIcon());
     m_window->setObjectName(design.name);
-    // Controls set their fonts by pixel size; this is the default for those that set none.
-    m_window->setFont(DefaultFont());
     m_client = new QWidget(m_window.get());
     m_client->setObjectName(QStringLiteral("client"));
+    // The controls' default, set on the client area alone: the menu bar beside it is the
+    // desktop's and keeps the desktop's font.
+    m_client->setFont(DefaultFont());
     applyClientHeight(Pixels(design.clientHeight));
 }
 

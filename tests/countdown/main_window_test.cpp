@@ -75,7 +75,7 @@ const ControlRow Controls[] = {
 
 TEST_F(MainWindowTest, EveryControlHasItsDesign)
 {
-    const int defaultPixels = W().window()->font().pixelSize();
+    const int defaultPixels = W().client()->font().pixelSize();
     for (const ControlRow &row : Controls) {
         SCOPED_TRACE(row.name);
         QWidget *widget = row.widget();
