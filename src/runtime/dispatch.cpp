@@ -1,6 +1,7 @@
 #include "dispatch.h"
 
 #include "forms.h"
+#include "showinfront.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -35,8 +36,7 @@ void DefaultReport(const RuntimeError &error)
         s_errorBox->setModal(false);
     }
     s_errorBox->setText(text);
-    s_errorBox->show();
-    s_errorBox->raise();
+    ShowInFront(s_errorBox);
 }
 
 void PostToApplication(std::function<void()> work)

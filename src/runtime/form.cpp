@@ -5,6 +5,7 @@
 #include "formwindow.h"
 #include "frameextents.h"
 #include "forms.h"
+#include "showinfront.h"
 #include "timer.h"
 
 #include "art/pictures.h"
@@ -112,9 +113,7 @@ void Form::Show()
         }
         return;
     }
-    if (m_window->isHidden())
-        m_window->show();
-    m_window->raise();
+    ShowInFront(m_window.get());
 }
 
 bool Form::placeCentredWithFrame()
