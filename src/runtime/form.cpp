@@ -17,7 +17,6 @@
 #include <QScreen>
 
 #include <cmath>
-#include <optional>
 
 namespace rt {
 
@@ -98,13 +97,8 @@ void Form::Show()
         m_shownOnce = true;
         // Reaching below the edge is settled once all controls exist.
         applyClientHeight(m_clientHeight);
-        const bool placed = placeCentredWithFrame();
-        if (!placed)
-            centre(m_window->size());
+        placeCentred();
         m_window->show();
-        // Where the platform knows the frame only once shown, the whole window is centred now.
-        if (!placed && m_window->frameGeometry().size() != m_window->size())
-            centre(m_window->frameGeometry().size());
         if (m_firstFocus) {
             m_firstFocus->setFocus(Qt::OtherFocusReason);
             // What is typed first replaces the box's text instead of running into it.
@@ -116,28 +110,19 @@ void Form::Show()
     ShowInFront(m_window.get());
 }
 
-bool Form::placeCentredWithFrame()
-{
-    const std::optional<QMargins> frame = RequestFrameExtents(m_window.get(), FrameAnswerWait);
-    if (!frame)
-        return false;
-    // The client area goes where it leaves the whole frame centred, so the window appears there
-    // without a jump.
-    m_window->setGeometry(QRect(centredTopLeft(m_window->size(), *frame), m_window->size()));
-    return true;
-}
-
-QPoint Form::centredTopLeft(QSize size, const QMargins &deviceFrame) const
+void Form::placeCentred()
 {
     QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return m_window->pos();
-    return CentredClientTopLeft(screen->availableGeometry(), size, deviceFrame, m_window->devicePixelRatio());
-}
-
-void Form::centre(QSize size)
-{
-    m_window->move(centredTopLeft(size, QMargins()));
+        return;
+    // The window manager tells the frame it will add before the window is mapped, so the client
+    // area goes where it leaves the whole frame centred and the window appears there without a
+    // jump. Where no manager tells it (Wayland, where a window cannot place itself anyway), the
+    // client area alone is centred.
+    const QMargins frame = RequestFrameExtents(m_window.get(), FrameAnswerWait).value_or(QMargins());
+    const QPoint topLeft = CentredClientTopLeft(screen->availableGeometry(), m_window->size(), frame,
+                                                m_window->devicePixelRatio());
+    m_window->setGeometry(QRect(topLeft, m_window->size()));
 }
 
 void Form::Unload()

@@ -4,10 +4,7 @@
 
 #include "dispatch.h"
 
-#include <QMargins>
 #include <QObject>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -78,12 +75,9 @@ protected:
 
 private:
     void applyClientHeight(int pixels);
-    // Centres the window, frame included, where the frame can be learned before showing.
-    bool placeCentredWithFrame();
-    // Where the client area of `size` leaves a frame of `deviceFrame` (device pixels) centred.
-    QPoint centredTopLeft(QSize size, const QMargins &deviceFrame) const;
-    // Moves the window's top-left (the frame's, once it has one) to centre `size` on the screen.
-    void centre(QSize size);
+    // Centres the window on its screen before it is first shown, frame included where the window
+    // manager tells it.
+    void placeCentred();
 
     QString m_name;
     std::unique_ptr<FormWindow> m_window;

@@ -38,13 +38,16 @@ protected:
         return client->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // The whole window, frame included, in the middle of the screen's available area.
+    // The window in the middle of the screen's available area. The test platform, like Wayland,
+    // tells no frame before a window is shown, so the window area itself is what is centred; the
+    // frame a window manager tells is reckoned with by the centring's own tests and the real
+    // desktop's run.
     static void ExpectCentred(QWidget *window)
     {
-        const QRect frame = window->frameGeometry();
+        const QRect placed = window->geometry();
         const QRect area = window->screen()->availableGeometry();
-        EXPECT_NEAR(frame.x() + frame.width() / 2.0, area.x() + area.width() / 2.0, 1.0);
-        EXPECT_NEAR(frame.y() + frame.height() / 2.0, area.y() + area.height() / 2.0, 1.0);
+        EXPECT_NEAR(placed.x() + placed.width() / 2.0, area.x() + area.width() / 2.0, 1.0);
+        EXPECT_NEAR(placed.y() + placed.height() / 2.0, area.y() + area.height() / 2.0, 1.0);
     }
 
     std::vector<int> errors;
