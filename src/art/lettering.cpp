@@ -6,6 +6,7 @@
 
 #include <hb.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace art::painting {
@@ -60,9 +61,17 @@ public:
         QPainterPath path;
         qreal pen = 0;
         for (unsigned i = 0; i < count; ++i) {
-            // Glyph 0 is the face's "missing" glyph; the cluster is the character's index in the word.
-            if (glyphs[i].codepoint == 0)
-                throw LetteringError(Missing(word, glyphs[i].cluster));
+            // Glyph 0 is the face's "missing" glyph. Its cluster is the index in the word of the
+            // cluster's first character, and a mark joins its base letter's cluster, so the
+            // characters up to where the next cluster starts are searched for the one lacking.
+            if (glyphs[i].codepoint == 0) {
+                unsigned end = unsigned(word.size());
+                for (unsigned j = 0; j < count; ++j) {
+                    if (glyphs[j].cluster > glyphs[i].cluster)
+                        end = std::min(end, glyphs[j].cluster);
+                }
+                throw LetteringError(missing(word, glyphs[i].cluster, end));
+            }
             path.addPath(m_outlines.pathForGlyph(glyphs[i].codepoint).translated(pen + places[i].x_offset, -places[i].y_offset));
             pen += places[i].x_advance;
         }
@@ -71,9 +80,15 @@ public:
     }
 
 private:
-    std::string Missing(const QString &word, unsigned index) const
+    // Names the first character of word[begin, end) that the face has no glyph for.
+    std::string missing(const QString &word, unsigned begin, unsigned end) const
     {
-        const char32_t character = QStringView(word).mid(index).toUcs4().value(0);
+        const QList<uint> cluster = QStringView(word).mid(begin, end - begin).toUcs4();
+        const auto lacking = std::find_if(cluster.begin(), cluster.end(), [this](uint c) {
+            hb_codepoint_t glyph = 0;
+            return !hb_font_get_nominal_glyph(m_font.get(), c, &glyph);
+        });
+        const char32_t character = lacking != cluster.end() ? *lacking : cluster.value(0);
         return QStringLiteral("the lettering face %1 has no glyph for \"%2\" (U+%3) in the word \"%4\"")
             .arg(m_file, QString::fromUcs4(&character, 1),
                  QStringLiteral("%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper(), word)

@@ -54,8 +54,9 @@ QImage FromPictureFile(const uchar *data, qsizetype size)
     const quintptr alignment = RowAlignment(imageFormat);
     if (reinterpret_cast<quintptr>(rows) % alignment == 0 && bytesPerLine % alignment == 0)
         return QImage(rows, int(width), int(height), qsizetype(bytesPerLine), imageFormat);
-    // Nothing promises the resource data's alignment (on aarch64 it is a byte array aligned to one
-    // byte): such rows are copied once into an image of their own.
+    // Nothing promises the resource data's alignment (on aarch64 GCC aligns the byte array to 8 bytes,
+    // but to one at -Os), nor a picture's place in it: such rows are copied once into an image of
+    // their own.
     QImage copy(int(width), int(height), imageFormat);
     if (copy.isNull())
         return {};

@@ -1,8 +1,8 @@
 // A picture file: a QImage's pixel rows exactly as it holds them, after a header of four 32-bit
 // numbers (width, height, QImage::Format, bytes per line) in the machine's byte order. The pictures
-// are painted at build time and read by a program built on the same machine, so loading one is
-// wrapping its bytes, with no decoding and no conversion; only bytes that are not aligned as the
-// image format needs are copied.
+// are painted at build time by a tool built for the program's machine (run through the emulator in
+// a cross build), so loading one is wrapping its bytes, with no decoding and no conversion; only
+// bytes that are not aligned as the image format needs are copied.
 #pragma once
 
 #include <QByteArray>

@@ -13,8 +13,9 @@ namespace art {
 
 namespace {
 
-// The embedded picture file `name`, read in place from the resource data. The build checks that
-// every picture loads (tavrin-check-pictures), so a null image here is a build fault.
+// The embedded picture file `name`, read in place from the resource data where its bytes are aligned
+// for it, copied otherwise. The build checks that every picture loads (tavrin-check-pictures), so a
+// null image here is a build fault.
 QImage Load(const QString &name)
 {
     const QResource resource(QStringLiteral(":/art/") + name);

@@ -501,6 +501,8 @@ TEST(artLettering, AWordTheFaceCannotLetterIsAnErrorNamingWordAndCharacter)
     } rows[] = {
         {QStringLiteral("Start\u4E2D"), "\"\u4E2D\" (U+4E2D) in the word \"Start\u4E2D\""},
         {QStringLiteral("\U0001F570 Timer"), "(U+1F570) in the word"},
+        // The shaper puts the mark into the cluster of the "o", which the face has.
+        {QStringLiteral("Sto\u0361p"), "\"\u0361\" (U+0361) in the word \"Sto\u0361p\""},
     };
     for (const auto &row : rows) {
         try {

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Bytes at a 32-bit aligned address, as resource data is, or `offset` bytes past one.
+// Bytes at a 32-bit aligned address, or `offset` bytes past one.
 class Bytes {
 public:
     Bytes(const QByteArray &bytes, int offset = 0)
@@ -70,8 +70,9 @@ TEST(artPictureFile, RowPaddingIsWrittenAsZeros)
     EXPECT_EQ(art::FromPictureFile(bytes.data(), bytes.size()), image);
 }
 
-// Resource data need not be aligned (a byte array is aligned to one byte on aarch64): each embedded
-// picture, read from a copy of its bytes that is not aligned for its format, is copied out whole.
+// Resource data need not be aligned (built with -Os for aarch64 it is a byte array aligned to one
+// byte): each embedded picture, read from a copy of its bytes that is not aligned for its format, is
+// copied out whole.
 TEST(artPictureFile, EmbeddedPicturesReadFromMisalignedBytesAreTheAlignedOnes)
 {
     const QStringList names = QDir(QStringLiteral(":/art")).entryList(QDir::Files);

@@ -1,6 +1,7 @@
 # Paints the pictures with TOOL into OUT, in an environment whose font configuration knows no font
 # (FONTCONFIG_FILE is set by the test), and compares each with the build's own in BUILT, byte for
-# byte. Run with cmake -DTOOL=... -DBUILT=... -DOUT=... [-DFC_LIST=...] -P this file.
+# byte. Run with cmake -DTOOL=... -DBUILT=... -DOUT=... [-DFC_LIST=...] [-DEMULATOR=...] -P this file;
+# EMULATOR, a command and its arguments, runs a cross-built tool.
 
 if(FC_LIST)
     # Without this the comparison would prove nothing: fontconfig must see no font at all.
@@ -11,7 +12,7 @@ if(FC_LIST)
 endif()
 
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE status ERROR_VARIABLE errors)
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${OUT} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "painting the pictures without fonts failed (${status}): ${errors}")
 endif()
