@@ -63,6 +63,14 @@ QString ExactTextEdit::text() const
 
 void ExactTextEdit::setText(const QString &text)
 {
+    // setPlainText() gives the whole text the format new text would take at the cursor, and a put
+    // break's mark may be there: the text goes in without it, so that only its own breaks are marked.
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(PutBreak);
+    cursor.setCharFormat(format);
+    setTextCursor(cursor);
     setPlainText(text);
     markPutBreaks(text);
 }

@@ -147,6 +147,11 @@ Step Commit(const QString &text, int replaceFrom = 0, int replaceLength = 0)
     };
 }
 
+Step Put(const QString &text)
+{
+    return [=](rt::ExactTextEdit &edit) { edit.setText(text); };
+}
+
 const Step Undo = Key(QKeySequence::Undo);
 const Step Redo = Key(QKeySequence::Redo);
 const Step SelectAll = Key(QKeySequence::SelectAll);
@@ -235,6 +240,13 @@ TEST_F(ExactTextEditTest, BreaksReadAsPutUnlessTheUserMadeThem)
          {ToEnd, Commit(QStringLiteral("x\ry"))}, QStringLiteral("a\r\nx\ny")},
         {"an input method's commit replacing what comes before the cursor", QStringLiteral("a\r\nbc"),
          {ToEnd, Commit(QStringLiteral("x\ry"), -1, 1)}, QStringLiteral("a\r\nbx\ny")},
+        {"a put with the cursor in the empty line after a put CR LF", QStringLiteral("a\r\n"),
+         {ToEnd, Put(QStringLiteral("x\ny\nz"))}, QStringLiteral("x\ny\nz")},
+        {"a put with the cursor right after a put U+2028", QStringLiteral("a\u2028b"),
+         {At(2), Put(QStringLiteral("x\ny"))}, QStringLiteral("x\ny")},
+        {"puts after one that was given a mark", QStringLiteral("a\r\n"),
+         {ToEnd, Put(QStringLiteral("x\ny")), Put(QStringLiteral("p\nq\rr")), ToEnd, Put(QStringLiteral("s\nt"))},
+         QStringLiteral("s\nt")},
     };
     for (const auto &row : rows) {
         edit.setText(row.put);
