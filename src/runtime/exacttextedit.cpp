@@ -10,8 +10,7 @@ namespace rt {
 
 namespace {
 
-// The character-format property that holds a put break's text. It sits on the break's own
-// character: a paragraph separator, or a U+2028 within its paragraph.
+// The character-format property that holds a put break's text, on the break's paragraph separator.
 constexpr int PutBreak = QTextFormat::UserProperty + 1;
 
 // The breaks of a text as QTextCursor::insertText() reads them: a CR LF is one break.
@@ -53,10 +52,9 @@ QString ExactTextEdit::text() const
         // A paragraph's format is the one of the separator before it.
         if (block != document()->begin())
             text += BreakText(block.charFormat());
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            QString raw = it.fragment().text();
-            text += raw.replace(QChar::LineSeparator, BreakText(it.fragment().charFormat()));
-        }
+        // A U+2028 within a paragraph was never put: put breaks are separators.
+        QString raw = block.text();
+        text += raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
     }
     return text;
 }
@@ -71,7 +69,9 @@ void ExactTextEdit::setText(const QString &text)
     format.clearProperty(PutBreak);
     cursor.setCharFormat(format);
     setTextCursor(cursor);
-    setPlainText(text);
+    // A put U+2028 goes in as a separator too: as a character within its paragraph its mark would
+    // pass on to text inserted after it.
+    setPlainText(QString(text).replace(QChar::LineSeparator, QChar::ParagraphSeparator));
     markPutBreaks(text);
 }
 

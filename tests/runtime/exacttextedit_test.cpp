@@ -152,6 +152,11 @@ Step Put(const QString &text)
     return [=](rt::ExactTextEdit &edit) { edit.setText(text); };
 }
 
+Step InsertPlainText(const QString &text)
+{
+    return [=](rt::ExactTextEdit &edit) { edit.insertPlainText(text); };
+}
+
 const Step Undo = Key(QKeySequence::Undo);
 const Step Redo = Key(QKeySequence::Redo);
 const Step SelectAll = Key(QKeySequence::SelectAll);
@@ -247,6 +252,8 @@ TEST_F(ExactTextEditTest, BreaksReadAsPutUnlessTheUserMadeThem)
         {"puts after one that was given a mark", QStringLiteral("a\r\n"),
          {ToEnd, Put(QStringLiteral("x\ny")), Put(QStringLiteral("p\nq\rr")), ToEnd, Put(QStringLiteral("s\nt"))},
          QStringLiteral("s\nt")},
+        {"insertPlainText of a U+2028 right after a put U+2028", QStringLiteral("a\u2028b"),
+         {At(2), InsertPlainText(QStringLiteral("x\u2028y"))}, QStringLiteral("a\u2028x\nyb")},
     };
     for (const auto &row : rows) {
         edit.setText(row.put);
