@@ -1,17 +1,21 @@
 #include "exacttextedit.h"
 
+#include <QAbstractUndoItem>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
 
 namespace rt {
 
 namespace {
 
-// The character-format property that holds a put break's text. It sits on the break's own
-// character: a paragraph separator, or a U+2028 within its paragraph.
+// The character-format property that holds a put break's text, on the break's paragraph separator.
 constexpr int PutBreak = QTextFormat::UserProperty + 1;
 
 // The breaks of a text as QTextCursor::insertText() reads them: a CR LF is one break.
@@ -28,21 +32,26 @@ QString BreakText(const QTextCharFormat &format)
     return put.isValid() ? put.toString() : QStringLiteral("\n");
 }
 
-// Qt gives inserted text the format of the text before the cursor, and there a put break's mark
-// may be: what the user types, pastes, drops or commits goes in without it, so its breaks read as
-// line feeds.
-void InsertTyped(QTextCursor &cursor, const QString &text)
+// The last command of an unmarking. A redo leaves the cursor after the text of its last command,
+// and when that is a format change starting where the edit inserted its one break, Qt counts the
+// break twice and puts the cursor a character beyond it. After a command of one's own it puts the
+// cursor at the end of all the redo changed, as it would have without the unmarking.
+class EndOfUnmarking : public QAbstractUndoItem
 {
-    QTextCharFormat format = cursor.charFormat();
-    format.clearProperty(PutBreak);
-    cursor.insertText(text, format);
-}
+public:
+    void undo() override {}
+    void redo() override {}
+};
 
 } // namespace
 
 ExactTextEdit::ExactTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    QTextDocument *doc = document();
+    connect(doc, &QTextDocument::undoCommandAdded, this, [this] { m_newEditRevision = document()->revision(); });
+    connect(doc, &QTextDocument::contentsChange, this, &ExactTextEdit::noteInserted);
+    connect(doc, &QTextDocument::contentsChanged, this, &ExactTextEdit::unmarkInserted);
 }
 
 QString ExactTextEdit::text() const
@@ -53,17 +62,27 @@ QString ExactTextEdit::text() const
         // A paragraph's format is the one of the separator before it.
         if (block != document()->begin())
             text += BreakText(block.charFormat());
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            QString raw = it.fragment().text();
-            text += raw.replace(QChar::LineSeparator, BreakText(it.fragment().charFormat()));
-        }
+        // A U+2028 within a paragraph was never put: put breaks are separators.
+        QString raw = block.text();
+        text += raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
     }
     return text;
 }
 
 void ExactTextEdit::setText(const QString &text)
 {
-    setPlainText(text);
+    // setPlainText() gives the whole text the format new text would take at the cursor, and a put
+    // break's mark may be there: the text goes in without it, so that only its own breaks are marked.
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(PutBreak);
+    cursor.setCharFormat(format);
+    setTextCursor(cursor);
+    const QScopedValueRollback<bool> putting(m_putting, true);
+    // A put U+2028 goes in as a separator too: as a character within its paragraph its mark would
+    // pass on to text inserted after it by an edit that has no edit block to unmark it in.
+    setPlainText(QString(text).replace(QChar::LineSeparator, QChar::ParagraphSeparator));
     markPutBreaks(text);
 }
 
@@ -94,6 +113,93 @@ void ExactTextEdit::markPutBreaks(const QString &text)
     doc->setModified(false);
 }
 
+// What the user types, pastes, drops or commits goes in without the mark.
+void ExactTextEdit::insertUnmarked(QTextCursor &cursor, const QString &text)
+{
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(PutBreak);
+    // The edit this insert is part of needs no unmarking, and may not have one: a drag-move's
+    // change reaches from where it removes to where it inserts, over put breaks it left alone.
+    m_insertingUnmarked = true;
+    cursor.insertText(text, format);
+}
+
+void ExactTextEdit::noteInserted(int position, int /*removed*/, int added)
+{
+    const bool unmarked = std::exchange(m_insertingUnmarked, false);
+    // Qt gives inserted text the format of the text before it (or of the selection it replaces, or
+    // the cursor's own), and a put break's mark may be there, whatever inserted it: insertPlainText(),
+    // the accessibility interface, setPlainText(). An undo or a redo brings text back as it was,
+    // marks and all, and adds no undo command: a change at the revision of the last command added
+    // is a new edit.
+    const bool newEdit = !document()->isUndoRedoEnabled() || m_newEditRevision == document()->revision();
+    m_insertedRevision = -1;
+    if (m_putting || m_unmarking || unmarked || !newEdit || added == 0)
+        return;
+    // The layout learns of the change after this signal: the text is unmarked once Qt is done.
+    m_insertedRevision = document()->revision();
+    m_insertedFrom = position;
+    m_insertedTo = position + added;
+}
+
+void ExactTextEdit::unmarkInserted()
+{
+    if (m_insertedRevision != document()->revision())
+        return;
+    m_insertedRevision = -1;
+
+    // The marked runs of what was inserted, paragraph separators included.
+    struct Run
+    {
+        int from;
+        int to;
+        QTextCharFormat format;
+    };
+    QList<Run> runs;
+    bool separatorMarked = false;
+    auto add = [&runs](int from, int to, const QTextCharFormat &format) {
+        if (!format.hasProperty(PutBreak))
+            return;
+        if (!runs.isEmpty() && runs.last().to == from && runs.last().format == format)
+            runs.last().to = to;
+        else
+            runs.append({from, to, format});
+    };
+    for (QTextBlock block = document()->findBlock(m_insertedFrom); block.isValid() && block.position() < m_insertedTo;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), m_insertedFrom);
+            const int to = std::min(fragment.position() + fragment.length(), m_insertedTo);
+            if (from < to)
+                add(from, to, fragment.charFormat());
+        }
+        const int separator = block.position() + block.length() - 1;
+        const QTextBlock next = block.next();
+        if (next.isValid() && separator >= m_insertedFrom && separator < m_insertedTo) {
+            const QTextCharFormat format = next.charFormat();
+            separatorMarked = separatorMarked || format.hasProperty(PutBreak);
+            add(separator, separator + 1, format);
+        }
+    }
+    // Only a separator's mark is read. An edit that inserts a separator is an edit block, which the
+    // unmarking joins so that one undo or redo takes both; a mark on other characters is left, as
+    // an edit without a separator (a typed character) may have no block to join.
+    if (!separatorMarked)
+        return;
+    const QScopedValueRollback<bool> unmarking(m_unmarking, true);
+    QTextCursor cursor(document());
+    cursor.joinPreviousEditBlock();
+    for (Run &run : runs) {
+        cursor.setPosition(run.from);
+        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+        run.format.clearProperty(PutBreak);
+        cursor.setCharFormat(run.format);
+    }
+    document()->appendUndoItem(new EndOfUnmarking);
+    cursor.endEditBlock();
+}
+
 void ExactTextEdit::keyPressEvent(QKeyEvent *event)
 {
     // A key types one character, and Qt types it only when it is printable, which no break is:
@@ -104,7 +210,7 @@ void ExactTextEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTextCursor cursor = textCursor();
-    InsertTyped(cursor, QChar(paragraph ? QChar::ParagraphSeparator : QChar::LineSeparator));
+    insertUnmarked(cursor, QChar(paragraph ? QChar::ParagraphSeparator : QChar::LineSeparator));
     setTextCursor(cursor);
     event->accept();
 }
@@ -125,7 +231,7 @@ void ExactTextEdit::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(&endComposing);
     cursor.setPosition(cursor.position() + event->replacementStart());
     cursor.setPosition(cursor.position() + event->replacementLength(), QTextCursor::KeepAnchor);
-    InsertTyped(cursor, event->commitString());
+    insertUnmarked(cursor, event->commitString());
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
     cursor.endEditBlock();
@@ -150,7 +256,7 @@ void ExactTextEdit::insertFromMimeData(const QMimeData *source)
     if (isReadOnly() || !source || source->text().isEmpty())
         return;
     QTextCursor cursor = textCursor();
-    InsertTyped(cursor, source->text());
+    insertUnmarked(cursor, source->text());
     setTextCursor(cursor);
 }
 

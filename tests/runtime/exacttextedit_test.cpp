@@ -1,8 +1,9 @@
-// The message box's edit through the user's edits, undo and redo: every break the user left alone
-// reads as it was put, every break the user typed, pasted, dropped or had an input method commit
-// reads as a line feed.
+// The message box's edit through puts, the user's edits, undo and redo: every break the user left
+// alone reads as it was put, every break the user typed, pasted, dropped or had an input method
+// commit, or that went in any other way, reads as a line feed.
 #include "runtime/exacttextedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -147,6 +148,26 @@ Step Commit(const QString &text, int replaceFrom = 0, int replaceLength = 0)
     };
 }
 
+Step Put(const QString &text)
+{
+    return [=](rt::ExactTextEdit &edit) { edit.setText(text); };
+}
+
+Step InsertPlainText(const QString &text)
+{
+    return [=](rt::ExactTextEdit &edit) { edit.insertPlainText(text); };
+}
+
+// What an on-screen keyboard or dictation does: an insert through the box's accessibility interface.
+Step AccessibleInsert(int at, const QString &text)
+{
+    return [=](rt::ExactTextEdit &edit) {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&edit);
+        ASSERT_TRUE(box && box->editableTextInterface());
+        box->editableTextInterface()->insertText(at, text);
+    };
+}
+
 const Step Undo = Key(QKeySequence::Undo);
 const Step Redo = Key(QKeySequence::Redo);
 const Step SelectAll = Key(QKeySequence::SelectAll);
@@ -235,12 +256,47 @@ TEST_F(ExactTextEditTest, BreaksReadAsPutUnlessTheUserMadeThem)
          {ToEnd, Commit(QStringLiteral("x\ry"))}, QStringLiteral("a\r\nx\ny")},
         {"an input method's commit replacing what comes before the cursor", QStringLiteral("a\r\nbc"),
          {ToEnd, Commit(QStringLiteral("x\ry"), -1, 1)}, QStringLiteral("a\r\nbx\ny")},
+        {"a put with the cursor in the empty line after a put CR LF", QStringLiteral("a\r\n"),
+         {ToEnd, Put(QStringLiteral("x\ny\nz"))}, QStringLiteral("x\ny\nz")},
+        {"a put with the cursor right after a put U+2028", QStringLiteral("a\u2028b"),
+         {At(2), Put(QStringLiteral("x\ny"))}, QStringLiteral("x\ny")},
+        {"puts after one that was given a mark", QStringLiteral("a\r\n"),
+         {ToEnd, Put(QStringLiteral("x\ny")), Put(QStringLiteral("p\nq\rr")), ToEnd, Put(QStringLiteral("s\nt"))},
+         QStringLiteral("s\nt")},
+        {"a character typed in an empty line after a put CR LF, undone", QStringLiteral("a\r\n"),
+         {ToEnd, Type(QStringLiteral("x")), Undo}, QStringLiteral("a\r\n")},
+        {"insertPlainText in an empty line after a put CR LF", QStringLiteral("a\r\n"),
+         {At(2), InsertPlainText(QStringLiteral("x\ny"))}, QStringLiteral("a\r\nx\ny")},
+        {"insertPlainText in an empty line after a put CR LF, undone, redone", QStringLiteral("a\r\n"),
+         {At(2), InsertPlainText(QStringLiteral("x\ny")), Undo, Redo}, QStringLiteral("a\r\nx\ny")},
+        {"insertPlainText of a break over a selected put CR", QStringLiteral("a\rb"),
+         {Select(1, 2), InsertPlainText(QStringLiteral("\n"))}, QStringLiteral("a\nb")},
+        {"insertPlainText after a character typed in an empty line after a put CR LF", QStringLiteral("a\r\n"),
+         {ToEnd, Type(QStringLiteral("x")), InsertPlainText(QStringLiteral("\ny"))}, QStringLiteral("a\r\nx\ny")},
+        {"insertPlainText of a U+2028 right after a put U+2028", QStringLiteral("a\u2028b"),
+         {At(2), InsertPlainText(QStringLiteral("x\u2028y"))}, QStringLiteral("a\u2028x\nyb")},
+        {"an accessible insert in an empty line after a put CR LF", QStringLiteral("a\r\n"),
+         {AccessibleInsert(2, QStringLiteral("x\ny"))}, QStringLiteral("a\r\nx\ny")},
+        {"an accessible insert in an empty line after a put CR LF, undone", QStringLiteral("a\r\n"),
+         {AccessibleInsert(2, QStringLiteral("x\ny")), Undo}, QStringLiteral("a\r\n")},
+        {"an accessible insert right after a put U+2028", QStringLiteral("a\u2028b"),
+         {AccessibleInsert(2, QStringLiteral("x\r\ny\u2029z"))}, QStringLiteral("a\u2028x\ny\nzb")},
     };
     for (const auto &row : rows) {
         edit.setText(row.put);
         Run(row.steps);
         EXPECT_EQ(Shown(edit.text()), Shown(row.expected)) << row.what;
     }
+}
+
+// Unmarking a break that an edit inserted is part of that edit: a redo brings the break back
+// unmarked and leaves the cursor after it, as in a plain edit.
+TEST_F(ExactTextEditTest, RedoOfAnInsertedBreakLeavesTheCursorAfterIt)
+{
+    edit.setText(QStringLiteral("a\r\n"));
+    Run({At(2), InsertPlainText(QStringLiteral("\n")), Undo, Redo});
+    EXPECT_EQ(Shown(edit.text()), Shown(QStringLiteral("a\r\n\n")));
+    EXPECT_EQ(edit.textCursor().position(), 3);
 }
 
 TEST_F(ExactTextEditTest, ReadOnlyBoxTakesNoBreak)
