@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include <vector>
+#include <utility>
 
 namespace rt {
 
@@ -23,13 +23,12 @@ void UseDefaultFontForApplication()
     // the menu bar, menus and message boxes. QApplication::setFont would clear that table; the
     // general font alone is set here, and the three classes are given what they had, which keeps a
     // theme's font where it gave one and the desktop's general font where it did not.
-    const char *const desktopClasses[] = {"QMenuBar", "QMenu", "QMessageBox"};
-    std::vector<QFont> desktopFonts;
-    for (const char *className : desktopClasses)
-        desktopFonts.push_back(QApplication::font(className));
+    std::pair<const char *, QFont> desktopFonts[] = {{"QMenuBar", {}}, {"QMenu", {}}, {"QMessageBox", {}}};
+    for (auto &[className, font] : desktopFonts)
+        font = QApplication::font(className);
     QGuiApplication::setFont(DefaultFont());
-    for (std::size_t i = 0; i < desktopFonts.size(); ++i)
-        QApplication::setFont(desktopFonts[i], desktopClasses[i]);
+    for (const auto &[className, font] : desktopFonts)
+        QApplication::setFont(font, className);
 }
 
 } // namespace rt
