@@ -118,8 +118,8 @@ void Form::placeCentred()
     // The window manager tells the frame it will add before the window is mapped, so the client
     // area goes where it leaves the whole frame centred and the window appears there without a
     // jump. Where no manager tells it (Wayland, where a window cannot place itself anyway), the
-    // client area alone is centred.
-    const QMargins frame = RequestFrameExtents(m_window.get(), FrameAnswerWait).value_or(QMargins());
+    // frame counts as none and the client area alone is centred.
+    const QMargins frame = RequestFrameExtents(m_window.get(), FrameAnswerWait);
     const QPoint topLeft = CentredClientTopLeft(screen->availableGeometry(), m_window->size(), frame,
                                                 m_window->devicePixelRatio());
     m_window->setGeometry(QRect(topLeft, m_window->size()));

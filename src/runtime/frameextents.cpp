@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace rt {
@@ -73,17 +74,17 @@ std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t w
 
 } // namespace
 
-std::optional<QMargins> RequestFrameExtents(QWidget *window, std::chrono::milliseconds wait)
+QMargins RequestFrameExtents(QWidget *window, std::chrono::milliseconds wait)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     // The offscreen platform offers the interface too, without a connection.
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
-        return std::nullopt;
+        return QMargins();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
     if (!tree)
-        return std::nullopt;
+        return QMargins();
     const Atoms atoms = InternAtoms(connection);
     if (!ManagerAnswers(connection, tree->root, atoms))
         return QMargins();
@@ -100,15 +101,15 @@ std::optional<QMargins> RequestFrameExtents(QWidget *window, std::chrono::millis
 
     // The answer is a property on the window; the toolkit reads the connection's events itself,
     // so the property is polled, with a short pause for the manager to be scheduled.
-    static std::optional<QMargins> s_lastAnswer;
+    static QMargins s_lastAnswer;
     // A manager that once let the wait run out is not waited for again: every later window would
     // stall the event loop as long.
     static bool s_silent = false;
     const auto deadline = std::chrono::steady_clock::now() + (s_silent ? std::chrono::milliseconds(0) : wait);
     for (;;) {
         if (auto extents = ReadExtents(connection, id, atoms.extents)) {
-            s_lastAnswer = extents;
-            return extents;
+            s_lastAnswer = *extents;
+            return *extents;
         }
         // A manager too slow to answer most likely frames this window as it framed the last.
         if (std::chrono::steady_clock::now() >= deadline) {

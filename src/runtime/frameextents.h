@@ -5,17 +5,16 @@
 #include <QMargins>
 
 #include <chrono>
-#include <optional>
 
 class QWidget;
 
 namespace rt {
 
 // On X11, asks the window manager for the frame it will put around `window` before the window
-// is mapped (it creates the native window). Gives zero margins on an X server where no manager
-// answers such a request, the manager's answer where it comes within `wait` (else its last
-// answer for another window), and nothing where the frame cannot be learned beforehand.
+// is mapped (it creates the native window). Gives the manager's answer where it comes within
+// `wait` (else its last answer for another window), and zero margins where no manager answers
+// such a request or the frame cannot be learned beforehand (Wayland, the test platform).
 // The margins are the manager's, in device pixels.
-std::optional<QMargins> RequestFrameExtents(QWidget *window, std::chrono::milliseconds wait);
+QMargins RequestFrameExtents(QWidget *window, std::chrono::milliseconds wait);
 
 } // namespace rt

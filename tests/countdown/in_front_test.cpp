@@ -18,10 +18,8 @@ protected:
     void TearDown() override
     {
         // The error box is the runtime's own, not a form.
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMessageBox *>(top))
-                top->close();
-        }
+        if (QWidget *box = ErrorBox())
+            box->close();
         MainWindowTest::TearDown();
     }
 
